@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "link_path.h"
+
+namespace sml = orvex::tools::start_menu_link;
+
+namespace {
+
+struct LinkPathCase {
+    std::wstring folder;
+    std::string shortcut_name;
+    std::wstring expected;
+};
+
+class LinkPath : public testing::TestWithParam<LinkPathCase> {};
+
+TEST_P(LinkPath, FollowsTheWindowsPathRules)
+{
+    const LinkPathCase& c = GetParam();
+    EXPECT_EQ(sml::compose_link_path(c.folder, c.shortcut_name).native(), c.expected);
+}
+
+const std::wstring folder = LR"(E:\Start Menu\Programs)";
+
+INSTANTIATE_TEST_SUITE_P(
+    ShortcutNames, LinkPath,
+    testing::Values(
+        LinkPathCase{folder, "My App", folder + LR"(\Orvex\My App.lnk)"},
+        LinkPathCase{folder, "My.App", folder + LR"(\Orvex\My.lnk)"},
+        LinkPathCase{folder, "Tool.lnk", folder + LR"(\Orvex\Tool.lnk)"},
+        LinkPathCase{folder, "a.b.c", folder + LR"(\Orvex\a.b.lnk)"},
+        LinkPathCase{folder, ".hidden", folder + LR"(\Orvex\.hidden.lnk)"},
+        LinkPathCase{folder, "name.", folder + LR"(\Orvex\name.lnk)"},
+        LinkPathCase{folder, "", folder + LR"(\Orvex\.lnk)"},
+        LinkPathCase{folder, R"(Tools\App)", folder + LR"(\Orvex\Tools\App.lnk)"},
+        LinkPathCase{folder, "Tools/App", folder + LR"(\Orvex\Tools/App.lnk)"},
+        LinkPathCase{folder, R"(Tools\)", folder + LR"(\Orvex\Tools\.lnk)"},
+        LinkPathCase{folder, R"(..\App)", folder + LR"(\Orvex\..\App.lnk)"},
+        LinkPathCase{folder, R"(\App)", LR"(E:\App.lnk)"},
+        LinkPathCase{folder, R"(D:\Links\App)", LR"(D:\Links\App.lnk)"},
+        LinkPathCase{folder, "D:App", L"D:App.lnk"},
+        LinkPathCase{folder, "E:App", folder + LR"(\Orvex\App.lnk)"},
+        LinkPathCase{folder, "ab:c", folder + LR"(\Orvex\ab.lnk)"},
+        LinkPathCase{folder, "My.App:x", folder + LR"(\Orvex\My.lnk)"},
+        LinkPathCase{L"", "My App", LR"(Orvex\My App.lnk)"}));
+
+}  // namespace
