@@ -1,0 +1,1 @@
+# Image settings and resources of start_menu_link.exe.
