@@ -6,26 +6,74 @@ namespace orvex::tools::start_menu_link {
 
 namespace {
 
+using std::filesystem::path;
+
+bool is_separator(wchar_t c)
+{
+    return c == L'\\' || c == L'/';
+}
+
+// The length of a server or device prefix ("\\server", "\\."), or 0. This run
+// time's path type knows only drives as root names and would take such a
+// prefix for a separator that starts from the folder's drive.
+std::size_t network_root_name_length(const std::wstring& text)
+{
+    if (text.size() < 3 || !is_separator(text[0]) || !is_separator(text[1]) || is_separator(text[2])) {
+        return 0;
+    }
+    std::size_t end = 3;
+    while (end < text.size() && !is_separator(text[end])) {
+        ++end;
+    }
+    return end;
+}
+
+void append(path& link_path, const path& component)
+{
+    if (network_root_name_length(component.native()) > 0) {
+        // Absolute: it replaces the path.
+        link_path = component;
+        return;
+    }
+    const std::size_t root_name = network_root_name_length(link_path.native());
+    if (root_name > 0 && !component.empty() && is_separator(component.native().front())) {
+        link_path = link_path.native().substr(0, root_name) + component.native();
+        return;
+    }
+    link_path /= component;
+}
+
 // The extension search stops at the file name's first colon, and everything
 // from there on goes: "My.App:x" becomes "My.lnk", never a stream name.
-void drop_from_first_colon(std::filesystem::path& path)
+void drop_from_first_colon(path& link_path)
 {
-    const std::wstring file_name = path.filename().native();
+    const std::wstring file_name = link_path.filename().native();
     const auto colon = file_name.find(L':');
     if (colon != std::wstring::npos) {
-        path.replace_filename(file_name.substr(0, colon));
+        link_path.replace_filename(file_name.substr(0, colon));
     }
+}
+
+void replace_extension_with_lnk(path& link_path)
+{
+    const std::size_t root_name = network_root_name_length(link_path.native());
+    if (root_name > 0 && root_name == link_path.native().size()) {
+        // A root name alone has no file name, so nothing of it is an extension.
+        link_path += L".lnk";
+        return;
+    }
+    drop_from_first_colon(link_path);
+    link_path.replace_extension(L".lnk");
 }
 
 }  // namespace
 
-std::filesystem::path compose_link_path(std::wstring folder, const std::string& shortcut_name)
+path compose_link_path(std::wstring folder, const std::string& shortcut_name)
 {
-    std::filesystem::path link_path(std::move(folder));
-    link_path /= "Orvex";
-    link_path /= shortcut_name;
-    drop_from_first_colon(link_path);
-    link_path.replace_extension(L".lnk");
+    path link_path(std::move(folder));
+    append(link_path, path("Orvex"));
+    append(link_path, path(shortcut_name));
+    replace_extension_with_lnk(link_path);
     return link_path;
 }
 

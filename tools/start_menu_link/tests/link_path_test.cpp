@@ -42,6 +42,13 @@ INSTANTIATE_TEST_SUITE_P(
         LinkPathCase{folder, "E:App", folder + LR"(\Orvex\App.lnk)"},
         LinkPathCase{folder, "ab:c", folder + LR"(\Orvex\ab.lnk)"},
         LinkPathCase{folder, "My.App:x", folder + LR"(\Orvex\My.lnk)"},
-        LinkPathCase{L"", "My App", LR"(Orvex\My App.lnk)"}));
+        LinkPathCase{L"", "My App", LR"(Orvex\My App.lnk)"},
+        // Server and device prefixes are root names too.
+        LinkPathCase{folder, R"(\\srv\share\App)", LR"(\\srv\share\App.lnk)"},
+        LinkPathCase{folder, "//srv/share/App", L"//srv/share/App.lnk"},
+        LinkPathCase{folder, R"(\\.\dev\App)", LR"(\\.\dev\App.lnk)"},
+        LinkPathCase{folder, R"(\\my.srv)", LR"(\\my.srv.lnk)"},
+        LinkPathCase{LR"(\\srv\share\Programs)", "My App", LR"(\\srv\share\Programs\Orvex\My App.lnk)"},
+        LinkPathCase{LR"(\\srv\share\Programs)", R"(\App)", LR"(\\srv\App.lnk)"}));
 
 }  // namespace

@@ -1,1 +1,31 @@
-# platform tests
+# platform tests: link creation, the known-folder lookup and the text
+# conversion, on the platform's own calls, with a recording stand-in put
+# behind CLSID_ShellLink where the sequence of calls matters.
+# The recording stand-in for the shell-link object and the task-allocator spy.
+add_library(shell_link_test_doubles STATIC recording_shell_link.cpp task_allocator_spy.cpp)
+target_include_directories(shell_link_test_doubles PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_compile_definitions(shell_link_test_doubles PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
+target_link_libraries(shell_link_test_doubles PUBLIC ole32 uuid PRIVATE orvex_warnings)
+
+add_executable(platform_tests
+  create_link_test.cpp
+  known_folder_path_test.cpp
+  platform_identifiers_test.cpp
+  utf8_to_wide_test.cpp
+)
+target_link_libraries(platform_tests PRIVATE start_menu_link_core shell_link_test_doubles orvex_warnings GTest::gtest_main)
+orvex_add_gtest(platform_tests)
+
+# The platform's own shell-link object writes the link and reads it back.
+add_executable(shell_link_round_trip_tests shell_link_round_trip_test.cpp)
+target_link_libraries(shell_link_round_trip_tests PRIVATE start_menu_link_core orvex_warnings GTest::gtest_main)
+orvex_add_gtest(shell_link_round_trip_tests)
+
+# lnkinfo, a reader independent of Wine, reads the same link. A Windows
+# program under Wine cannot wait for a Linux one, so the reading is done here.
+if(CMAKE_CROSSCOMPILING_EMULATOR)
+  add_test(NAME shell_link_lnkinfo
+    COMMAND /bin/sh "${CMAKE_CURRENT_SOURCE_DIR}/shell_link_lnkinfo_test.sh"
+      "${CMAKE_CROSSCOMPILING_EMULATOR}" "$<TARGET_FILE:shell_link_round_trip_tests>"
+      "${CMAKE_CURRENT_BINARY_DIR}/shell_link_lnkinfo")
+endif()

@@ -21,6 +21,9 @@ void parse(Options& options, int argc, const char* const argv[])
     const std::regex pattern(option_pattern, std::regex::ECMAScript);
     for (int i = 0; i < argc; ++i) {
         const std::string element(argv[i]);
+        if (element.size() > max_element_length) {
+            throw std::regex_error(std::regex_constants::error_stack);
+        }
         std::smatch match;
         if (std::regex_match(element, match, pattern)) {
             store(options, match[1].str(), match[3].matched ? match[3].str() : std::string());

@@ -1,0 +1,78 @@
+#!/bin/bash
+# Builds start_menu_link.exe for Windows where needed and runs it once under
+# Wine, then shows where the link went, what it holds and the tool's exit code.
+#
+#   bash scripts/run.sh [TOOL OPTION...]
+#
+# The tool's own options given here (--shrt, --exe, --args, --aumid in any of
+# their spellings) take the place of the defaults of the same name; any others
+# are passed on as well.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh
+
+build=build/windows
+if [ ! -f "$build/build.ninja" ]; then
+  cmake --preset windows
+fi
+cmake --build --preset windows --target start_menu_link link_location run_with_exit_status
+
+wine_run=$build/wine-run
+tool=$build/tools/start_menu_link/start_menu_link.exe
+helpers=$build/tools/start_menu_link/tests
+"$wine_run"  # makes the Wine prefix on first use
+
+declare -A defaults=(
+  [shrt]='--shrt=Orvex Demo'
+  [exe]='--exe=C:\windows\notepad.exe'
+  [args]='--args=/A readme.txt'
+  [aumid]='--aumid=Orvex.Demo'
+)
+shrt_value=${defaults[shrt]#--shrt=}
+for argument in "$@"; do
+  if [[ $argument =~ ^[[:space:]]*[-/]{1,2}(shrt|exe|args|aumid)[[:space:]]*(=[[:space:]]*(.*))?$ ]]; then
+    unset "defaults[${BASH_REMATCH[1]}]"
+    if [ "${BASH_REMATCH[1]}" = shrt ]; then
+      shrt_value=${BASH_REMATCH[3]}
+    fi
+  fi
+done
+tool_arguments=()
+for name in shrt exe args aumid; do
+  if [ -n "${defaults[$name]+given}" ]; then
+    tool_arguments+=("${defaults[$name]}")
+  fi
+done
+tool_arguments+=("$@")
+
+windows_to_unix() { realpath -m "$("$wine_run" winepath -u "$1" | tr -d '\r')"; }
+
+{ read -r windows_orvex; read -r windows_link; } < <("$wine_run" "$helpers/link_location.exe" "$shrt_value" | tr -d '\r')
+orvex=$(windows_to_unix "$windows_orvex")
+if [ ! -d "$orvex" ]; then
+  mkdir -p "$orvex"
+  echo "Made the folder $windows_orvex: the tool creates no folder."
+fi
+
+marker=$(mktemp)
+trap 'rm -f "$marker"' EXIT
+
+printf 'Running start_menu_link.exe'
+printf ' %q' "${tool_arguments[@]}"
+printf '\n'
+status=$("$wine_run" "$helpers/run_with_exit_status.exe" "$("$wine_run" winepath -w "$tool" | tr -d '\r')" \
+         "${tool_arguments[@]}" | tr -d '\r')
+
+link=$(windows_to_unix "$windows_link")
+echo "Link (Windows): $windows_link"
+echo "Link (Unix):    $link"
+if [ -n "$(find "$link" -newer "$marker" 2>/dev/null)" ]; then
+  lnkinfo "$link" | sed -n -e 's/^[[:space:]]*Local path[[:space:]]*: /Target:         /p' \
+                           -e 's/^[[:space:]]*Command line arguments[[:space:]]*: /Arguments:      /p'
+elif [ -f "$link" ]; then
+  echo "                (not written by this run: the link there is older)"
+else
+  echo "                (no link there)"
+fi
+echo "Exit code:      $status ($((status > 0x7FFFFFFF ? status - 0x100000000 : status)))"

@@ -1,0 +1,55 @@
+// One whole run of the driver with the recording stand-in behind
+// CLSID_ShellLink: the platform's own property store keeps no
+// AppUserModelID, so this is where a run's stamp can be seen.
+#include <gtest/gtest.h>
+
+#include <shlobj.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "com_apartment.h"
+#include "known_folder_path.h"
+#include "recording_shell_link.h"
+#include "run.h"
+
+namespace sml = orvex::tools::start_menu_link;
+namespace td = sml::test_doubles;
+
+namespace {
+
+TEST(DriverWithRecordingShellLink, StampsTheAppUserModelIdAndTakesSuccessCodesAsSuccess)
+{
+    // run() then finds COM initialised already, which must count as success.
+    const td::ComApartment apartment;
+    ASSERT_HRESULT_SUCCEEDED(apartment.result());
+    td::ShellLinkRecord record;
+    record.script.save = S_FALSE;
+    td::RecordingShellLinkFactory factory(record);
+    const td::ShellLinkClassRegistration registration(factory);
+    ASSERT_HRESULT_SUCCEEDED(registration.result());
+
+    std::vector<std::string> arguments = {"start_menu_link.exe", "--shrt=Tools\\Stamped", R"(--exe=C:\Apps\tool.exe)",
+                                          "--args=/open  *.txt", "/aumid=Orvex.Tools.Stamped"};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+
+    EXPECT_EQ(sml::run(static_cast<int>(arguments.size()), argv.data()), 0);
+
+    const std::wstring folder = sml::known_folder_path(FOLDERID_CommonPrograms, KF_FLAG_DEFAULT);
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(record.path, LR"(C:\Apps\tool.exe)");
+    EXPECT_EQ(record.arguments, L"/open  *.txt");
+    EXPECT_EQ(record.value.type, VT_LPWSTR);
+    EXPECT_EQ(record.value.block_contents, std::wstring(L"Orvex.Tools.Stamped") + L'\0');
+    EXPECT_EQ(record.saved_path, folder + LR"(\Orvex\Tools\Stamped.lnk)");
+    EXPECT_EQ(record.remember, TRUE);
+    EXPECT_NE(std::find(record.calls.begin(), record.calls.end(), "Commit"), record.calls.end());
+    EXPECT_EQ(record.live_objects, 0);
+}
+
+}  // namespace
