@@ -8,9 +8,10 @@ enable_language(RC)
 find_program(START_MENU_LINK_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 
 # --- Stack-buffer checks ------------------------------------------------------
-# The cookie, its seeding and the failure routine that checked code needs. A
-# library of its own, so that every program linking the checked code (tests
-# too) gets it, while the load configuration stays in the tool alone.
+# The tool's code lives mostly in its libraries, so they are checked too. The
+# cookie, its seeding and the failure routine that checked code needs form a
+# library of their own, so that every program linking the checked code (tests
+# too) gets them, while the load configuration stays in the tool alone.
 add_library(start_menu_link_stack_cookie STATIC image/stack_cookie.c)
 target_link_libraries(start_menu_link_stack_cookie PRIVATE orvex_warnings)
 

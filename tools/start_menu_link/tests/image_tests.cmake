@@ -13,8 +13,4 @@ set_tests_properties(image_silent_start PROPERTIES FAIL_REGULAR_EXPRESSION ".")
 add_executable(stack_cookie_tests stack_cookie_test.cpp)
 target_compile_options(stack_cookie_tests PRIVATE -fstack-protector-strong)
 target_link_libraries(stack_cookie_tests PRIVATE start_menu_link_stack_cookie orvex_warnings GTest::gtest_main)
-add_test(NAME stack_cookie_tests COMMAND stack_cookie_tests)
-# A crash under Wine can still end with 0: pass only on GoogleTest's own summary.
-set_tests_properties(stack_cookie_tests PROPERTIES
-  PASS_REGULAR_EXPRESSION "\\[  PASSED  \\] [0-9]+ tests?\\."
-  FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\]")
+orvex_add_gtest(stack_cookie_tests)
