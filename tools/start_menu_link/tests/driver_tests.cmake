@@ -1,14 +1,9 @@
 # The driver, end to end: the real start_menu_link.exe run as a child process
 # under Wine, and run() itself on a thread where COM cannot be initialised.
 
-add_library(driver_test_support STATIC process.cpp read_link.cpp)
-target_include_directories(driver_test_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_compile_definitions(driver_test_support PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
-target_link_libraries(driver_test_support PUBLIC ole32 uuid PRIVATE orvex_warnings)
-
 # Small programs for scripts/run.sh and the lnkinfo check.
 add_executable(run_with_exit_status run_with_exit_status.cpp)
-target_link_libraries(run_with_exit_status PRIVATE driver_test_support shell32 orvex_warnings)
+target_link_libraries(run_with_exit_status PRIVATE start_menu_link_test_support shell32 orvex_warnings)
 add_executable(link_location link_location.cpp)
 target_link_libraries(link_location PRIVATE start_menu_link_core orvex_warnings)
 
@@ -17,13 +12,13 @@ set(ORVEX_START_MENU_FOLDER_LOCK orvex_start_menu_folder)
 
 add_executable(driver_tests driver_test.cpp)
 target_compile_definitions(driver_tests PRIVATE START_MENU_LINK_EXE="$<TARGET_FILE_NAME:start_menu_link>")
-target_link_libraries(driver_tests PRIVATE start_menu_link_core driver_test_support orvex_warnings GTest::gtest_main)
+target_link_libraries(driver_tests PRIVATE start_menu_link_core start_menu_link_test_support orvex_warnings GTest::gtest_main)
 add_dependencies(driver_tests start_menu_link)
 orvex_add_gtest(driver_tests WORKING_DIRECTORY $<TARGET_FILE_DIR:start_menu_link>)
 set_tests_properties(driver_tests PROPERTIES RESOURCE_LOCK ${ORVEX_START_MENU_FOLDER_LOCK})
 
 add_executable(driver_com_failure_tests driver_com_failure_test.cpp)
-target_link_libraries(driver_com_failure_tests PRIVATE start_menu_link_core driver_test_support orvex_warnings GTest::gtest_main)
+target_link_libraries(driver_com_failure_tests PRIVATE start_menu_link_core start_menu_link_test_support orvex_warnings GTest::gtest_main)
 orvex_add_gtest(driver_com_failure_tests)
 
 # An independent reader of the link that a real run writes.

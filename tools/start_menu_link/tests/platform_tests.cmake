@@ -1,12 +1,6 @@
-# platform tests: link creation, the known-folder lookup and the text
+# Link creation, the known-folder lookup and the text
 # conversion, on the platform's own calls, with a recording stand-in put
 # behind CLSID_ShellLink where the sequence of calls matters.
-# The recording stand-in for the shell-link object and the task-allocator spy.
-add_library(shell_link_test_doubles STATIC recording_shell_link.cpp task_allocator_spy.cpp)
-target_include_directories(shell_link_test_doubles PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_compile_definitions(shell_link_test_doubles PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
-target_link_libraries(shell_link_test_doubles PUBLIC ole32 uuid PRIVATE orvex_warnings)
-
 add_executable(platform_tests
   create_link_test.cpp
   known_folder_path_test.cpp
@@ -18,7 +12,7 @@ orvex_add_gtest(platform_tests)
 
 # The platform's own shell-link object writes the link and reads it back.
 add_executable(shell_link_round_trip_tests shell_link_round_trip_test.cpp)
-target_link_libraries(shell_link_round_trip_tests PRIVATE start_menu_link_core orvex_warnings GTest::gtest_main)
+target_link_libraries(shell_link_round_trip_tests PRIVATE start_menu_link_core start_menu_link_test_support orvex_warnings GTest::gtest_main)
 orvex_add_gtest(shell_link_round_trip_tests)
 
 # lnkinfo, a reader independent of Wine, reads the same link. A Windows

@@ -1,19 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
-#include <objbase.h>
-#include <shobjidl.h>
-#include <wrl/client.h>
 
 #include <filesystem>
 #include <string>
 
 #include "com_apartment.h"
 #include "create_link.h"
+#include "read_link.h"
 
 namespace sml = orvex::tools::start_menu_link;
 namespace fs = std::filesystem;
-using Microsoft::WRL::ComPtr;
 
 namespace {
 
@@ -57,18 +54,9 @@ TEST_F(ShellLinkRoundTrip, WritesALinkThePlatformReadsBack)
     ASSERT_HRESULT_SUCCEEDED(sml::create_link(link.wstring(), target, arguments, L"Orvex.RoundTrip"));
     ASSERT_TRUE(fs::is_regular_file(link));
 
-    ComPtr<IShellLinkW> read_back;
-    ASSERT_HRESULT_SUCCEEDED(
-        CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&read_back)));
-    ComPtr<IPersistFile> file;
-    ASSERT_HRESULT_SUCCEEDED(read_back.As(&file));
-    ASSERT_HRESULT_SUCCEEDED(file->Load(link.c_str(), STGM_READ));
-
-    wchar_t text[MAX_PATH];
-    ASSERT_HRESULT_SUCCEEDED(read_back->GetPath(text, MAX_PATH, nullptr, SLGP_RAWPATH));
-    EXPECT_EQ(std::wstring(text), target);
-    ASSERT_HRESULT_SUCCEEDED(read_back->GetArguments(text, MAX_PATH));
-    EXPECT_EQ(std::wstring(text), arguments);
+    const sml::test::LinkContents read_back = sml::test::read_link(link.wstring());
+    EXPECT_EQ(read_back.target, target);
+    EXPECT_EQ(read_back.arguments, arguments);
 }
 
 TEST_F(ShellLinkRoundTrip, WritesNothingIntoAFolderThatIsMissing)
