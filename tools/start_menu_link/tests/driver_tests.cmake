@@ -22,11 +22,12 @@ target_link_libraries(driver_com_failure_tests PRIVATE start_menu_link_core star
 orvex_add_gtest(driver_com_failure_tests)
 
 # An independent reader of the link that a real run writes.
-find_program(ORVEX_LNKINFO lnkinfo REQUIRED)
-add_test(NAME driver_lnkinfo_check
-         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/lnkinfo_check.sh ${CMAKE_BINARY_DIR}/wine-run ${ORVEX_LNKINFO}
-                 $<TARGET_FILE:link_location> $<TARGET_FILE:run_with_exit_status> $<TARGET_FILE:start_menu_link>)
-set_tests_properties(driver_lnkinfo_check PROPERTIES RESOURCE_LOCK ${ORVEX_START_MENU_FOLDER_LOCK})
+if(CMAKE_CROSSCOMPILING_EMULATOR)
+  add_test(NAME driver_lnkinfo_check
+           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/lnkinfo_check.sh ${CMAKE_CROSSCOMPILING_EMULATOR} ${ORVEX_LNKINFO}
+                   $<TARGET_FILE:link_location> $<TARGET_FILE:run_with_exit_status> $<TARGET_FILE:start_menu_link>)
+  set_tests_properties(driver_lnkinfo_check PROPERTIES RESOURCE_LOCK ${ORVEX_START_MENU_FOLDER_LOCK})
+endif()
 
 # A whole run with the recording stand-in behind CLSID_ShellLink, in process.
 add_executable(driver_app_user_model_id_tests driver_app_user_model_id_test.cpp)

@@ -20,6 +20,6 @@ orvex_add_gtest(shell_link_round_trip_tests)
 if(CMAKE_CROSSCOMPILING_EMULATOR)
   add_test(NAME shell_link_lnkinfo
     COMMAND /bin/sh "${CMAKE_CURRENT_SOURCE_DIR}/shell_link_lnkinfo_test.sh"
-      "${CMAKE_CROSSCOMPILING_EMULATOR}" "$<TARGET_FILE:shell_link_round_trip_tests>"
+      "${CMAKE_CROSSCOMPILING_EMULATOR}" "${ORVEX_LNKINFO}" "$<TARGET_FILE:shell_link_round_trip_tests>"
       "${CMAKE_CURRENT_BINARY_DIR}/shell_link_lnkinfo")
 endif()

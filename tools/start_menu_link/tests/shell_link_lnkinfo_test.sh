@@ -5,15 +5,16 @@
 # ones shell_link_round_trip_test.cpp writes.
 set -eu
 wine_run=$1
-round_trip_tests=$2
-scratch=$3
+lnkinfo=$2
+round_trip_tests=$3
+scratch=$4
 
 rm -rf "$scratch"
 mkdir -p "$scratch"
 windows_scratch="Z:$(printf '%s' "$scratch" | tr / '\\')"
 ORVEX_KEEP_LINK_IN=$windows_scratch "$wine_run" "$round_trip_tests" \
   --gtest_filter=ShellLinkRoundTrip.WritesALinkThePlatformReadsBack
-lnkinfo "$scratch/Tool.lnk" >"$scratch/lnkinfo.txt"
+"$lnkinfo" "$scratch/Tool.lnk" >"$scratch/lnkinfo.txt"
 
 failures=0
 expect() {
