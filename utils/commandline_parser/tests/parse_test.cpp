@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -100,12 +101,39 @@ TEST_P(ParseElement, GivesTheExpectedEntryOrError)
 
 INSTANTIATE_TEST_SUITE_P(EdgeCases, ParseElement, ::testing::ValuesIn(element_cases));
 
-TEST(Parse, CountOfZeroLooksAtNothingAndKeepsTheTable)
+// Each byte right outside the sets, once in a name and once in a value.
+std::vector<ElementCase> bytes_outside_the_sets()
 {
-    clp::Options options{{"kept", "1"}};
-    const char* const argv[] = {nullptr};
-    EXPECT_NO_THROW(clp::parse(options, 0, argv));
-    EXPECT_EQ(options, (clp::Options{{"kept", "1"}}));
+    std::vector<ElementCase> cases;
+    for (const char outside : std::string("#!@[]{}`^~|<>?$\x01\x08\x0E\x7F")) {
+        cases.push_back(rejected(std::string("--na") + outside + "me=x"));
+        cases.push_back(rejected(std::string("--name=a") + outside + "b"));
+    }
+    // Value characters that no name may hold.
+    for (const char value_only : std::string(":*\\.")) {
+        cases.push_back(rejected(std::string("--na") + value_only + "me=x"));
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(BytesOutsideTheSets, ParseElement, ::testing::ValuesIn(bytes_outside_the_sets()));
+
+TEST(Parse, CountOfZeroOrLessLooksAtNothingAndKeepsTheTable)
+{
+    const char* const argv[] = {"--a", "--b", nullptr};
+    for (const int count : {0, -1, std::numeric_limits<int>::min()}) {
+        clp::Options options{{"kept", "1"}};
+        EXPECT_NO_THROW(clp::parse(options, count, argv)) << count;
+        EXPECT_EQ(options, (clp::Options{{"kept", "1"}})) << count;
+    }
+}
+
+TEST(Parse, AddsToEntriesAlreadyInTheTable)
+{
+    clp::Options options{{"kept", "1"}, {"shrt", "old"}};
+    const char* const argv[] = {"app.exe", "--shrt=new", "--exe=x"};
+    clp::parse(options, 3, argv);
+    EXPECT_EQ(options, (clp::Options{{"kept", "1"}, {"shrt", "new"}, {"exe", "x"}}));
 }
 
 TEST(Parse, CountOfOneLooksOnlyAtTheProgramName)
