@@ -13,12 +13,13 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
 build=build/windows
-if [ ! -f "$build/build.ninja" ]; then
+if [ ! -f "$build/wine-run-tool" ]; then
   cmake --preset windows
 fi
 cmake --build --preset windows --target start_menu_link link_location run_with_exit_status
 
-wine_run=$build/wine-run
+# A prefix apart from the tests' own.
+wine_run=$build/wine-run-tool
 tool=$build/tools/start_menu_link/start_menu_link.exe
 helpers=$build/tools/start_menu_link/tests
 "$wine_run"  # makes the Wine prefix on first use

@@ -13,6 +13,19 @@ bool is_separator(wchar_t c)
     return c == L'\\' || c == L'/';
 }
 
+bool is_ascii_letter(wchar_t c)
+{
+    return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z');
+}
+
+// This run time's path type takes any character but a separator before a
+// colon for a drive ("1:x", "_:x"); only a letter makes one, so such a text
+// has no root name and is a plain relative name.
+bool starts_with_false_drive(const std::wstring& text)
+{
+    return text.size() >= 2 && text[1] == L':' && !is_ascii_letter(text[0]) && !is_separator(text[0]);
+}
+
 // The length of a server or device prefix ("\\server", "\\."), or 0. This run
 // time's path type knows only drives as root names and would take such a
 // prefix for a separator that starts from the folder's drive.
@@ -38,6 +51,13 @@ void append(path& link_path, const path& component)
     const std::size_t root_name = network_root_name_length(link_path.native());
     if (root_name > 0 && !component.empty() && is_separator(component.native().front())) {
         link_path = link_path.native().substr(0, root_name) + component.native();
+        return;
+    }
+    if (starts_with_false_drive(component.native())) {
+        // Appending an empty path adds the separator exactly where appending
+        // a relative name would; the text then goes on unparsed.
+        link_path /= path();
+        link_path += component.native();
         return;
     }
     link_path /= component;

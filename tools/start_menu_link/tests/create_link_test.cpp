@@ -40,6 +40,7 @@ protected:
         EXPECT_HRESULT_SUCCEEDED(spy.result()) << "a block allocated under the spy earlier is still out";
         const HRESULT result = sml::create_link(link, target, arguments, app_id);
         allocations_ = spy.spy().allocations();
+        blocks_ = spy.spy().blocks();
         frees_ = spy.spy().frees();
         return result;
     }
@@ -55,22 +56,14 @@ protected:
     }
 
     // Each block obtained from the task allocator was freed exactly once.
-    void expect_every_block_freed() const
-    {
-        std::vector<void*> blocks;
-        for (const auto& allocation : allocations_) {
-            if (allocation.block != nullptr) {
-                blocks.push_back(allocation.block);
-            }
-        }
-        EXPECT_EQ(frees_, blocks);
-    }
+    void expect_every_block_freed() const { EXPECT_EQ(frees_, blocks_); }
 
     td::ComApartment apartment_;
     td::ShellLinkRecord record_;
     td::RecordingShellLinkFactory factory_{record_};
     td::ShellLinkClassRegistration registration_{factory_};
     std::vector<td::TaskAllocatorSpy::Allocation> allocations_;
+    std::vector<void*> blocks_;
     std::vector<void*> frees_;
 };
 

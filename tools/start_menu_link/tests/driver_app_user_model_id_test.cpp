@@ -19,6 +19,19 @@ namespace td = sml::test_doubles;
 
 namespace {
 
+// run() keeps one option table for the process, so every run here gives the same names.
+int run_with(const std::string& shortcut_name)
+{
+    std::vector<std::string> arguments = {"start_menu_link.exe", "--shrt=" + shortcut_name, R"(--exe=C:\Apps\tool.exe)",
+                                          "--args=/open  *.txt", "/aumid=Orvex.Tools.Stamped"};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    return sml::run(static_cast<int>(arguments.size()), argv.data());
+}
+
 TEST(DriverWithRecordingShellLink, StampsTheAppUserModelIdAndTakesSuccessCodesAsSuccess)
 {
     // run() then finds COM initialised already, which must count as success.
@@ -30,15 +43,7 @@ TEST(DriverWithRecordingShellLink, StampsTheAppUserModelIdAndTakesSuccessCodesAs
     const td::ShellLinkClassRegistration registration(factory);
     ASSERT_HRESULT_SUCCEEDED(registration.result());
 
-    std::vector<std::string> arguments = {"start_menu_link.exe", "--shrt=Tools\\Stamped", R"(--exe=C:\Apps\tool.exe)",
-                                          "--args=/open  *.txt", "/aumid=Orvex.Tools.Stamped"};
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
-
-    EXPECT_EQ(sml::run(static_cast<int>(arguments.size()), argv.data()), 0);
+    EXPECT_EQ(run_with(R"(Tools\Stamped)"), 0);
 
     const std::wstring folder = sml::known_folder_path(FOLDERID_CommonPrograms, KF_FLAG_DEFAULT);
     ASSERT_FALSE(folder.empty());
@@ -50,6 +55,23 @@ TEST(DriverWithRecordingShellLink, StampsTheAppUserModelIdAndTakesSuccessCodesAs
     EXPECT_EQ(record.remember, TRUE);
     EXPECT_NE(std::find(record.calls.begin(), record.calls.end(), "Commit"), record.calls.end());
     EXPECT_EQ(record.live_objects, 0);
+}
+
+TEST(DriverWithRecordingShellLink, EndsWithMinusOneWhenTheSaveFails)
+{
+    const td::ComApartment apartment;
+    ASSERT_HRESULT_SUCCEEDED(apartment.result());
+    for (const HRESULT failure : {E_ACCESSDENIED, static_cast<HRESULT>(0x80000000)}) {
+        td::ShellLinkRecord record;
+        record.script.save = failure;
+        td::RecordingShellLinkFactory factory(record);
+        const td::ShellLinkClassRegistration registration(factory);
+        ASSERT_HRESULT_SUCCEEDED(registration.result());
+
+        EXPECT_EQ(run_with("Unsaved"), -1) << std::hex << failure;
+        EXPECT_NE(std::find(record.calls.begin(), record.calls.end(), "Save"), record.calls.end());
+        EXPECT_EQ(record.live_objects, 0);
+    }
 }
 
 }  // namespace

@@ -62,7 +62,6 @@ public:
         const std::wstring programs = sml::known_folder_path(FOLDERID_CommonPrograms, KF_FLAG_DEFAULT);
         ASSERT_FALSE(programs.empty());
         orvex = programs + L"\\Orvex";
-        orvex_was_there = exists(orvex);
 
         // A file that "--args=*.txt" would match if the run time expanded
         // wildcards, in the working directory that every run inherits.
@@ -91,11 +90,34 @@ public:
     std::wstring tool;
     std::wstring orvex;
     std::wstring wildcard_bait;
-    bool orvex_was_there = false;
     bool orvex_made_here = false;
 };
 
 Workplace* const workplace = static_cast<Workplace*>(testing::AddGlobalTestEnvironment(new Workplace));
+
+// Moves a folder out of the way for as long as it lives and puts it back
+// afterwards, whatever the test's outcome.
+class FolderSetAside {
+public:
+    explicit FolderSetAside(const std::wstring& folder)
+        : folder_(folder), aside_(folder + L".set-aside-" + std::to_wstring(GetCurrentProcessId()))
+    {
+        moved_ = exists(folder_) && MoveFileW(folder_.c_str(), aside_.c_str());
+    }
+    ~FolderSetAside()
+    {
+        if (moved_) {
+            MoveFileW(aside_.c_str(), folder_.c_str());
+        }
+    }
+    FolderSetAside(const FolderSetAside&) = delete;
+    FolderSetAside& operator=(const FolderSetAside&) = delete;
+
+private:
+    std::wstring folder_;
+    std::wstring aside_;
+    bool moved_;
+};
 
 // Every run, whatever its outcome, must leave standard output and standard
 // error untouched.
@@ -181,7 +203,10 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"name_in_sub_folder", LR"(--shrt=driver_sub\nested --exe=C:\windows\notepad.exe --aumid=Orvex.Driver)",
                  LR"(driver_sub\nested.lnk)", notepad, L""},
         LinkCase{"name_in_sub_folder_by_slash", LR"(--shrt=driver_sub/nested --exe=C:\windows\notepad.exe --aumid=Orvex.Driver)",
-                 LR"(driver_sub/nested.lnk)", notepad, L""}),
+                 LR"(driver_sub/nested.lnk)", notepad, L""},
+        // Only a letter before a colon makes a drive: this name stays in the folder, cut at the colon.
+        LinkCase{"digit_before_colon", LR"(--shrt=1:driver --exe=C:\windows\notepad.exe --aumid=Orvex.Driver)",
+                 L"1.lnk", notepad, L""}),
     [](const testing::TestParamInfo<LinkCase>& info) { return std::string(info.param.label); });
 
 struct NoLinkCase {
@@ -232,13 +257,8 @@ INSTANTIATE_TEST_SUITE_P(
 // The tool creates no folder: without "Orvex" the save fails and the folder stays missing.
 TEST(WithoutOrvexFolder, FailsAndCreatesNothing)
 {
-    if (workplace->orvex_was_there) {
-        GTEST_SKIP() << "the Orvex folder was there before these tests and is not theirs to remove";
-    }
-    if (workplace->orvex_made_here) {
-        ASSERT_TRUE(RemoveDirectoryW(workplace->orvex.c_str()));
-        workplace->orvex_made_here = false;
-    }
+    const FolderSetAside set_aside(workplace->orvex);
+    ASSERT_FALSE(exists(workplace->orvex)) << "could not move the Orvex folder aside";
     EXPECT_EQ(run_tool(LR"(--shrt=driver_no_folder --exe=C:\windows\notepad.exe --aumid=Orvex.Driver)"), exit_failure);
     EXPECT_FALSE(exists(workplace->orvex));
 }

@@ -12,6 +12,11 @@ struct LinkPathCase {
     std::wstring expected;
 };
 
+void PrintTo(const LinkPathCase& c, std::ostream* out)
+{
+    *out << testing::PrintToString(c.shortcut_name) << " in " << testing::PrintToString(c.folder);
+}
+
 class LinkPath : public testing::TestWithParam<LinkPathCase> {};
 
 TEST_P(LinkPath, FollowsTheWindowsPathRules)
@@ -42,6 +47,19 @@ INSTANTIATE_TEST_SUITE_P(
         LinkPathCase{folder, "E:App", folder + LR"(\Orvex\App.lnk)"},
         LinkPathCase{folder, "ab:c", folder + LR"(\Orvex\ab.lnk)"},
         LinkPathCase{folder, "My.App:x", folder + LR"(\Orvex\My.lnk)"},
+        LinkPathCase{folder, "ab:c:d", folder + LR"(\Orvex\ab.lnk)"},
+        // Only a letter before a colon makes a drive; any other character
+        // leaves a relative name, cut at its first colon.
+        LinkPathCase{folder, "1:x", folder + LR"(\Orvex\1.lnk)"},
+        LinkPathCase{folder, "c:x", L"c:x.lnk"},
+        LinkPathCase{folder, "_:x", folder + LR"(\Orvex\_.lnk)"},
+        LinkPathCase{folder, "Z:x", L"Z:x.lnk"},
+        LinkPathCase{folder, "-:x", folder + LR"(\Orvex\-.lnk)"},
+        LinkPathCase{folder, ".:x", folder + LR"(\Orvex\..lnk)"},
+        LinkPathCase{folder, "::x", folder + LR"(\Orvex\.lnk)"},
+        LinkPathCase{folder, R"(1:\App)", folder + LR"(\Orvex\1:\App.lnk)"},
+        LinkPathCase{folder, "e:App", L"e:App.lnk"},
+        LinkPathCase{L"", "1:x", LR"(Orvex\1.lnk)"},
         LinkPathCase{L"", "My App", LR"(Orvex\My App.lnk)"},
         // Server and device prefixes are root names too.
         LinkPathCase{folder, R"(\\srv\share\App)", LR"(\\srv\share\App.lnk)"},

@@ -23,3 +23,9 @@ if(CMAKE_CROSSCOMPILING_EMULATOR)
       "${CMAKE_CROSSCOMPILING_EMULATOR}" "${ORVEX_LNKINFO}" "$<TARGET_FILE:shell_link_round_trip_tests>"
       "${CMAKE_CURRENT_BINARY_DIR}/shell_link_lnkinfo")
 endif()
+
+# The known-folder lookup against a scripted shell, which the program puts in
+# place of shell32's entry.
+add_executable(known_folder_path_scripted_shell_tests known_folder_path_scripted_shell_test.cpp)
+target_link_libraries(known_folder_path_scripted_shell_tests PRIVATE start_menu_link_core shell_link_test_doubles orvex_warnings GTest::gtest_main)
+orvex_add_gtest(known_folder_path_scripted_shell_tests)

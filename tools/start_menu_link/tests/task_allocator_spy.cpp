@@ -24,6 +24,17 @@ void TaskAllocatorSpy::stop_watching()
     fail_allocations_ = false;
 }
 
+std::vector<void*> TaskAllocatorSpy::blocks() const
+{
+    std::vector<void*> handed_out;
+    for (const Allocation& allocation : allocations_) {
+        if (allocation.block != nullptr) {
+            handed_out.push_back(allocation.block);
+        }
+    }
+    return handed_out;
+}
+
 HRESULT TaskAllocatorSpy::QueryInterface(REFIID iid, void** object)
 {
     if (iid == IID_IUnknown || iid == IID_IMallocSpy) {

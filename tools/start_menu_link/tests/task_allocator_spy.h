@@ -27,6 +27,8 @@ public:
 
     const std::vector<Allocation>& allocations() const { return allocations_; }
     const std::vector<void*>& frees() const { return frees_; }
+    // The blocks handed out, in order; failed allocations are left out.
+    std::vector<void*> blocks() const;
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
     ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
