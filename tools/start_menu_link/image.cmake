@@ -12,7 +12,12 @@ find_program(START_MENU_LINK_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQU
 # cookie, its seeding and the failure routine that checked code needs form a
 # library of their own, so that every program linking the checked code (tests
 # too) gets them, while the load configuration stays in the tool alone.
-add_library(start_menu_link_stack_cookie STATIC image/stack_cookie.c)
+add_library(start_menu_link_stack_cookie STATIC
+  image/stack_cookie.c
+  image/stack_check_failure.c
+  image/fast_fail_available.c
+)
+target_include_directories(start_menu_link_stack_cookie PUBLIC image)
 target_link_libraries(start_menu_link_stack_cookie PRIVATE orvex_warnings)
 
 foreach(checked_target IN ITEMS start_menu_link start_menu_link_core commandline_parser)

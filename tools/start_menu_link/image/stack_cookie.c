@@ -1,7 +1,7 @@
 // The cookie that code built with -fstack-protector compares with its stack
 // copy before it returns. GCC's own support library would seed it through
 // advapi32 and report a mismatch on the console; this one keeps the image to
-// the system libraries it needs anyway and ends the process without a word.
+// the system libraries it needs anyway.
 #define _CRT_RAND_S
 #include <stdint.h>
 #include <stdlib.h>
@@ -12,13 +12,6 @@
 #define DEFAULT_STACK_COOKIE ((uintptr_t)0x00002B992DDFA232ull)
 
 uintptr_t __stack_chk_guard = DEFAULT_STACK_COOKIE;
-
-__attribute__((noreturn)) void __stack_chk_fail(void)
-{
-    // __fastfail: no handler and no unwinding runs on a smashed stack.
-    __asm__ volatile("int $0x29" : : "c"(FAST_FAIL_STACK_COOKIE_CHECK_FAILURE));
-    __builtin_unreachable();
-}
 
 // For loaders that leave the cookie alone (before Windows 8) and for
 // executables without a load configuration. Changing the cookie is safe here:

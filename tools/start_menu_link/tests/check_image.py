@@ -273,6 +273,13 @@ class Imports(unittest.TestCase):
                          {"CoInitialize", "CoCreateInstance", "CoTaskMemAlloc", "CoTaskMemFree", "PropVariantClear"})
         self.assertIn("MultiByteToWideChar", self.names("kernel32.dll"))
 
+    def test_stack_check_failure_functions(self):
+        # Every other KERNEL32 import serves the run time. Among them are the
+        # stack-check failure routine's: the real probe for fast fail, not a
+        # test's stand-in, and the way out where fast fail is missing.
+        self.assertLessEqual({"IsProcessorFeaturePresent", "GetCurrentProcess", "TerminateProcess"},
+                             self.names("kernel32.dll"))
+
     def test_no_delay_loaded_or_bound_imports(self):
         for name in ("IMAGE_DIRECTORY_ENTRY_DELAY_IMPORT", "IMAGE_DIRECTORY_ENTRY_BOUND_IMPORT"):
             with self.subTest(name):

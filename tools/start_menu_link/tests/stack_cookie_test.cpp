@@ -4,26 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstddef>
 #include <cstdint>
-#include <cstring>
+
+#include "stack_overrun.h"
 
 extern "C" std::uintptr_t __stack_chk_guard;
+
+namespace test = orvex::tools::start_menu_link::test;
 
 namespace {
 
 constexpr std::uintptr_t default_stack_cookie = 0x00002B992DDFA232;
-
-// The buffer's address passes through an empty asm statement, so that the
-// compiler can neither see nor drop the overrun.
-__attribute__((noinline)) void overrun_local_buffer(std::size_t length)
-{
-    char buffer[8];
-    char* target = buffer;
-    __asm__ volatile("" : "+r"(target));
-    std::memset(target, 'x', length);
-    __asm__ volatile("" : : "r"(target) : "memory");
-}
 
 TEST(StackCookie, IsSeededBeforeMainRuns)
 {
@@ -33,8 +24,9 @@ TEST(StackCookie, IsSeededBeforeMainRuns)
 
 TEST(StackCookieDeathTest, OverrunEndsTheProcessSilently)
 {
-    overrun_local_buffer(sizeof(std::uintptr_t));  // within the buffer: no effect
-    EXPECT_EXIT(overrun_local_buffer(64), testing::ExitedWithCode(static_cast<int>(STATUS_STACK_BUFFER_OVERRUN)), "^$");
+    test::overrun_local_buffer(sizeof(std::uintptr_t));  // within the buffer: no effect
+    EXPECT_EXIT(test::overrun_local_buffer(64), testing::ExitedWithCode(static_cast<int>(STATUS_STACK_BUFFER_OVERRUN)),
+                "^$");
 }
 
 }  // namespace
