@@ -16,6 +16,7 @@ add_library(start_menu_link_stack_cookie STATIC
   image/stack_cookie.c
   image/stack_check_failure.c
   image/fast_fail_available.c
+  image/random_stack_cookie.c
 )
 target_include_directories(start_menu_link_stack_cookie PUBLIC image)
 target_link_libraries(start_menu_link_stack_cookie PRIVATE orvex_warnings)

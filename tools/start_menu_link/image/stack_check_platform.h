@@ -14,6 +14,9 @@ extern "C" {
 // and later).
 bool fast_fail_available(void);
 
+// A cookie from the system's random-number generator; false when it gives none.
+bool random_stack_cookie(uintptr_t* cookie);
+
 #ifdef __cplusplus
 }
 #endif

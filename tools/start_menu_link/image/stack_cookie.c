@@ -2,16 +2,30 @@
 // copy before it returns. GCC's own support library would seed it through
 // advapi32 and report a mismatch on the console; this one keeps the image to
 // the system libraries it needs anyway.
-#define _CRT_RAND_S
-#include <stdint.h>
-#include <stdlib.h>
 #include <windows.h>
+
+#include "stack_check_platform.h"
 
 // The well-known start value: a loader that finds it in the cookie that the
 // load configuration names replaces it with a random one.
 #define DEFAULT_STACK_COOKIE ((uintptr_t)0x00002B992DDFA232ull)
 
 uintptr_t __stack_chk_guard = DEFAULT_STACK_COOKIE;
+
+// Without a random number, values that differ from process to process and
+// from run to run still keep the cookie from being known in advance.
+static uintptr_t per_process_cookie(void)
+{
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    LARGE_INTEGER counter;
+    QueryPerformanceCounter(&counter);
+    uintptr_t cookie = ((uintptr_t)now.dwHighDateTime << 32) | now.dwLowDateTime;
+    cookie ^= (uintptr_t)GetCurrentProcessId() << 32;
+    cookie ^= GetCurrentThreadId();
+    cookie ^= ((uintptr_t)counter.QuadPart << 32) ^ (uintptr_t)counter.QuadPart;
+    return cookie;
+}
 
 // For loaders that leave the cookie alone (before Windows 8) and for
 // executables without a load configuration. Changing the cookie is safe here:
@@ -22,13 +36,12 @@ __attribute__((constructor(101), no_stack_protector)) static void seed_stack_coo
     if (__stack_chk_guard != DEFAULT_STACK_COOKIE) {
         return;
     }
-    unsigned int high = 0;
-    unsigned int low = 0;
-    if (rand_s(&high) != 0 || rand_s(&low) != 0) {
-        return;
+    uintptr_t cookie = 0;
+    if (!random_stack_cookie(&cookie)) {
+        cookie = per_process_cookie();
     }
-    const uintptr_t cookie = ((uintptr_t)high << 32) | low;
-    if (cookie != 0 && cookie != DEFAULT_STACK_COOKIE) {
-        __stack_chk_guard = cookie;
+    if (cookie == 0 || cookie == DEFAULT_STACK_COOKIE) {
+        cookie = ~DEFAULT_STACK_COOKIE;
     }
+    __stack_chk_guard = cookie;
 }
