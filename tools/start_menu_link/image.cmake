@@ -28,6 +28,7 @@ target_link_libraries(start_menu_link_core INTERFACE start_menu_link_stack_cooki
 target_link_libraries(commandline_parser INTERFACE start_menu_link_stack_cookie)
 
 # --- Image settings -------------------------------------------------------------
+set(START_MENU_LINK_MAP ${CMAKE_CURRENT_BINARY_DIR}/start_menu_link.map)
 # GUI subsystem, so that no console opens, but the run time's start-up for a
 # narrow main: mainCRTStartup rather than the WinMain start-up that ld picks
 # for GUI images. The remaining settings are stated even where they are ld's
@@ -42,6 +43,8 @@ target_link_options(start_menu_link PRIVATE
   "LINKER:--enable-reloc-section"
   "SHELL:-Xlinker --stack -Xlinker 0x100000,0x1000"
   "SHELL:-Xlinker --heap -Xlinker 0x100000,0x1000"
+  # The image check finds the run time's start-up and TLS callbacks by name here.
+  "LINKER:-Map=${START_MENU_LINK_MAP}"
   # No debug information in the shipped image.
   $<$<CONFIG:Release,MinSizeRel>:-s>
 )

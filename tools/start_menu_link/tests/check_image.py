@@ -1,12 +1,17 @@
 """Checks the built start_menu_link.exe: its image settings, its imports and
 its four resources, read with pefile as any Windows tool would see them.
 
-Usage: check_image.py --image EXE --icon ICO --version A.B.C.D [unittest options]
+Usage: check_image.py --image EXE --map MAP --nm NM --icon ICO --version A.B.C.D
+                      [unittest options]
+MAP is the linker's map of the image, NM the toolchain's nm; with them the
+run time's start-up and TLS callbacks are found by name.
 Needs Debian's python3 with python3-pefile.
 """
 
 import argparse
+import re
 import struct
+import subprocess
 import sys
 import unittest
 from collections import namedtuple
@@ -17,6 +22,7 @@ IMAGE = None        # pefile.PE of the executable
 IMAGE_PATH = None
 ICON_PATH = None
 VERSION = None      # the four version numbers, as a tuple
+RUN_TIME = None     # addresses in the run time's start-up, as RunTime
 
 LANG_EN_US = 0x0409
 RT_ICON, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 14, 16, 24
@@ -64,6 +70,82 @@ def qword_at(va):
 
 def bytes_at(va, count):
     return IMAGE.get_data(va - IMAGE.OPTIONAL_HEADER.ImageBase, count)
+
+
+def tls_callbacks():
+    """The TLS directory's null-terminated array of callbacks; a few more than
+    the run time's are enough to tell."""
+    callbacks = []
+    slot = IMAGE.DIRECTORY_ENTRY_TLS.struct.AddressOfCallBacks
+    while slot and len(callbacks) <= 8 and (callback := qword_at(slot)) != 0:
+        callbacks.append(callback)
+        slot += 8
+    return callbacks
+
+
+RunTime = namedtuple("RunTime", "main_start_up tls_callbacks")
+MapSymbol = namedtuple("MapSymbol", "address section_start input_file")
+
+MAP_INPUT_SECTION = re.compile(r"^ \.\S+$")
+MAP_INPUT_PLACEMENT = re.compile(r"^(?: (\.\S+))?\s+0x([0-9a-f]+)\s+0x[0-9a-f]+\s+(\S.*)$")
+MAP_SYMBOL = re.compile(r"^\s+0x([0-9a-f]+)\s+([^\s=]+)$")
+
+
+def read_link_map(path):
+    """The global symbols that ld's map lists, each with the start of the
+    input section that holds it and that section's file."""
+    symbols = {}
+    placement = None
+    with open(path) as file:
+        lines = iter(file)
+        for line in lines:
+            if line.startswith("Linker script and memory map"):
+                break
+        for line in lines:
+            line = line.rstrip("\n")
+            # A long section name stands on a line of its own.
+            if MAP_INPUT_SECTION.match(line):
+                continue
+            if match := MAP_INPUT_PLACEMENT.match(line):
+                placement = (int(match[2], 16), match[3])
+            elif (match := MAP_SYMBOL.match(line)) and placement:
+                symbols[match[2]] = MapSymbol(int(match[1], 16), *placement)
+    return symbols
+
+
+def object_symbol_offsets(nm, input_file):
+    """Every symbol defined in one object file, static ones too, at its offset
+    in its section; `input_file` is the map's name for it, "archive(member)"
+    for an archive member."""
+    member = re.fullmatch(r"(.*)\((.*)\)", input_file)
+    path, prefix = (member[1], f"{member[1]}:{member[2]}:") if member else (input_file, f"{input_file}:")
+    listing = subprocess.run([nm, "--print-file-name", "--defined-only", path],
+                             check=True, capture_output=True, text=True).stdout
+    offsets = {}
+    for line in listing.splitlines():
+        location, _, name = line.split(" ", 2)
+        if location.startswith(prefix):
+            offsets[name] = int(location[len(prefix):], 16)
+    return offsets
+
+
+def find_run_time(map_path, nm):
+    symbols = read_link_map(map_path)
+    for name in ("mainCRTStartup", "__dyn_tls_init"):
+        if name not in symbols:
+            raise SystemExit(f"check_image: the map {map_path} names no {name}")
+    # mingw-w64's TLS support registers __dyn_tls_init and the static
+    # __dyn_tls_dtor, in this order; the map names only the first, so both
+    # are placed by their offsets in the object that holds them.
+    init = symbols["__dyn_tls_init"]
+    names = ("__dyn_tls_init", "__dyn_tls_dtor")
+    offsets = object_symbol_offsets(nm, init.input_file)
+    if not offsets.keys() >= set(names):
+        raise SystemExit(f"check_image: nm finds no {' or '.join(names)} in {init.input_file}")
+    callbacks = [init.section_start + offsets[name] for name in names]
+    if callbacks[0] != init.address:
+        raise SystemExit(f"check_image: nm's offsets in {init.input_file} do not match the map")
+    return RunTime(symbols["mainCRTStartup"].address, callbacks)
 
 
 Resource = namedtuple("Resource", "type name language data")
@@ -148,6 +230,10 @@ class ImageSettings(unittest.TestCase):
     def test_runs_in_the_gui_subsystem(self):
         self.assertEqual(IMAGE.OPTIONAL_HEADER.Subsystem, 2, "not IMAGE_SUBSYSTEM_WINDOWS_GUI")
 
+    def test_entry_is_the_narrow_main_start_up(self):
+        entry = IMAGE.OPTIONAL_HEADER.ImageBase + IMAGE.OPTIONAL_HEADER.AddressOfEntryPoint
+        self.assertEqual(hex(entry), hex(RUN_TIME.main_start_up), "the entry is not mainCRTStartup")
+
     def test_versions(self):
         header = IMAGE.OPTIONAL_HEADER
         self.assertEqual((header.MajorOperatingSystemVersion, header.MinorOperatingSystemVersion), (6, 0), "OS version")
@@ -175,10 +261,13 @@ class ImageSettings(unittest.TestCase):
         exports = directory(pefile.DIRECTORY_ENTRY["IMAGE_DIRECTORY_ENTRY_EXPORT"])
         self.assertEqual((exports.VirtualAddress, exports.Size), (0, 0), "export directory")
 
-    def test_thread_local_storage_template(self):
-        # The run time's per-thread data. mingw-w64's start-up also registers
-        # TLS callbacks of its own, which this toolchain cannot leave out.
+    def test_thread_local_storage_has_the_run_times_callbacks_alone(self):
+        # The template holds the run time's per-thread data. mingw-w64's
+        # start-up registers two TLS callbacks, which this toolchain cannot
+        # leave out; there must be no other.
         self.assertTrue(hasattr(IMAGE, "DIRECTORY_ENTRY_TLS"), "no TLS directory")
+        self.assertEqual([hex(c) for c in tls_callbacks()], [hex(c) for c in RUN_TIME.tls_callbacks],
+                         "TLS callbacks other than __dyn_tls_init and __dyn_tls_dtor")
 
 
 class LoadConfiguration(unittest.TestCase):
@@ -394,9 +483,11 @@ class Version(unittest.TestCase):
 
 
 def main():
-    global IMAGE, IMAGE_PATH, ICON_PATH, VERSION
+    global IMAGE, IMAGE_PATH, ICON_PATH, VERSION, RUN_TIME
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--image", required=True)
+    parser.add_argument("--map", required=True)
+    parser.add_argument("--nm", required=True)
     parser.add_argument("--icon", required=True)
     parser.add_argument("--version", required=True)
     arguments, rest = parser.parse_known_args()
@@ -405,6 +496,7 @@ def main():
     if len(VERSION) != 4:
         parser.error("--version needs four numbers")
     IMAGE = pefile.PE(IMAGE_PATH)
+    RUN_TIME = find_run_time(arguments.map, arguments.nm)
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
 
 

@@ -2,6 +2,8 @@
 add_test(NAME image_check
          COMMAND ${START_MENU_LINK_PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/check_image.py
                  --image $<TARGET_FILE:start_menu_link>
+                 --map ${START_MENU_LINK_MAP}
+                 --nm ${CMAKE_NM}
                  --icon ${START_MENU_LINK_ICON}
                  --version ${START_MENU_LINK_VERSION})
 
