@@ -83,6 +83,13 @@ def tls_callbacks():
     return callbacks
 
 
+def relocated_rvas():
+    """The RVAs of the 64-bit addresses that the loader adjusts on a rebase."""
+    dir64 = pefile.RELOCATION_TYPE["IMAGE_REL_BASED_DIR64"]
+    return {entry.rva for block in getattr(IMAGE, "DIRECTORY_ENTRY_BASERELOC", [])
+            for entry in block.entries if entry.type == dir64}
+
+
 RunTime = namedtuple("RunTime", "main_start_up tls_callbacks")
 MapSymbol = namedtuple("MapSymbol", "address section_start input_file")
 
@@ -276,10 +283,29 @@ class LoadConfiguration(unittest.TestCase):
         self.assertTrue(hasattr(IMAGE, "DIRECTORY_ENTRY_LOAD_CONFIG"), "no load configuration")
         self.config = IMAGE.DIRECTORY_ENTRY_LOAD_CONFIG.struct
 
-    def test_size_covers_the_guard_flags(self):
+    def test_size_ends_with_the_guard_flags(self):
         entry = directory(pefile.DIRECTORY_ENTRY["IMAGE_DIRECTORY_ENTRY_LOAD_CONFIG"])
         self.assertEqual(self.config.Size, entry.Size, "structure size differs from the directory's")
-        self.assertGreaterEqual(self.config.Size, 0x94, "too small to hold the guard flags")
+        self.assertEqual(hex(self.config.Size), hex(self.config.get_field_relative_offset("GuardFlags") + 4),
+                         "the structure does not end with the guard flags")
+
+    def test_holds_nothing_but_its_size_the_cookie_and_the_guard_fields(self):
+        kept = {"Size", "SecurityCookie", "GuardCFCheckFunctionPointer", "GuardCFDispatchFunctionPointer",
+                "GuardCFFunctionTable", "GuardCFFunctionCount", "GuardFlags"}
+        for names in self.config.__keys__:
+            name = names[0]
+            if name not in kept:
+                with self.subTest(name):
+                    self.assertEqual(hex(getattr(self.config, name)), hex(0))
+
+    def test_pointers_are_relocated(self):
+        # Otherwise, after a rebase, the loader would find them outside the image.
+        config_rva = directory(pefile.DIRECTORY_ENTRY["IMAGE_DIRECTORY_ENTRY_LOAD_CONFIG"]).VirtualAddress
+        relocated = relocated_rvas()
+        for name in ("SecurityCookie", "GuardCFCheckFunctionPointer", "GuardCFDispatchFunctionPointer"):
+            with self.subTest(name):
+                field_rva = config_rva + self.config.get_field_relative_offset(name)
+                self.assertTrue(field_rva in relocated, f"no base relocation for {name} at RVA {field_rva:#x}")
 
     def test_names_the_stack_cookie_in_its_start_value(self):
         cookie = self.config.SecurityCookie
