@@ -43,6 +43,8 @@ target_link_options(start_menu_link PRIVATE
   "LINKER:--enable-reloc-section"
   "SHELL:-Xlinker --stack -Xlinker 0x100000,0x1000"
   "SHELL:-Xlinker --heap -Xlinker 0x100000,0x1000"
+  # No link time in the header: two builds of one commit are byte-identical.
+  "LINKER:--no-insert-timestamp"
   # The image check finds the run time's start-up and TLS callbacks by name here.
   "LINKER:-Map=${START_MENU_LINK_MAP}"
   # No debug information in the shipped image.

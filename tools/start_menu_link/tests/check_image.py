@@ -241,6 +241,11 @@ class ImageSettings(unittest.TestCase):
         entry = IMAGE.OPTIONAL_HEADER.ImageBase + IMAGE.OPTIONAL_HEADER.AddressOfEntryPoint
         self.assertEqual(hex(entry), hex(RUN_TIME.main_start_up), "the entry is not mainCRTStartup")
 
+    def test_time_stamps_are_fixed(self):
+        # So that two builds of one commit are byte-identical.
+        self.assertEqual(IMAGE.FILE_HEADER.TimeDateStamp, 0, "the file header's time stamp")
+        self.assertEqual(IMAGE.DIRECTORY_ENTRY_RESOURCE.struct.TimeDateStamp, 0, "the resource directory's time stamp")
+
     def test_versions(self):
         header = IMAGE.OPTIONAL_HEADER
         self.assertEqual((header.MajorOperatingSystemVersion, header.MinorOperatingSystemVersion), (6, 0), "OS version")
