@@ -7,11 +7,6 @@ namespace orvex::tools::start_menu_link::test {
 
 namespace {
 
-[[noreturn]] void throw_last_error(const char* what)
-{
-    throw std::runtime_error(std::string(what) + " failed, error " + std::to_string(GetLastError()));
-}
-
 ReportedException reported(const EXCEPTION_RECORD& record)
 {
     return {record.ExceptionCode, std::vector<ULONG_PTR>(record.ExceptionInformation,
@@ -31,19 +26,8 @@ void PrintTo(const ReportedException& exception, std::ostream* out)
 
 DebuggedRun run_debugged(const std::wstring& program, const CapturedOutput& output, DWORD timeout_ms)
 {
-    std::wstring command_line = L"\"" + program + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof(startup);
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdOutput = output.handle();
-    startup.hStdError = output.handle();
-    PROCESS_INFORMATION started{};
-    if (!CreateProcessW(program.c_str(), command_line.data(), nullptr, nullptr, TRUE,
-                        DEBUG_ONLY_THIS_PROCESS | CREATE_NO_WINDOW, nullptr, nullptr, &startup, &started)) {
-        throw_last_error("CreateProcessW");
-    }
-    const UniqueHandle process(started.hProcess);
-    const UniqueHandle thread(started.hThread);
+    const StartedProcess started = start_process(program, L"", &output, DEBUG_ONLY_THIS_PROCESS);
+    const UniqueHandle& process = started.process;
 
     DebuggedRun run{};
     bool loader_breakpoint_seen = false;

@@ -5,14 +5,10 @@
 
 namespace orvex::tools::start_menu_link::test {
 
-namespace {
-
-[[noreturn]] void throw_last_error(const char* what)
+void throw_last_error(const char* what)
 {
     throw std::runtime_error(std::string(what) + " failed, error " + std::to_string(GetLastError()));
 }
-
-}  // namespace
 
 UniqueHandle::~UniqueHandle()
 {
@@ -81,8 +77,8 @@ std::wstring quote_argument(const std::wstring& argument)
     return quoted + L"\"";
 }
 
-DWORD run_process(const std::wstring& program, const std::wstring& arguments, const CapturedOutput* output,
-                  DWORD timeout_ms)
+StartedProcess start_process(const std::wstring& program, const std::wstring& arguments, const CapturedOutput* output,
+                             DWORD creation_flags)
 {
     std::wstring command_line = L"\"" + program + L"\"";
     if (!arguments.empty()) {
@@ -98,13 +94,17 @@ DWORD run_process(const std::wstring& program, const std::wstring& arguments, co
         startup.hStdError = output->handle();
     }
     PROCESS_INFORMATION started{};
-    if (!CreateProcessW(program.c_str(), command_line.data(), nullptr, nullptr, output != nullptr, CREATE_NO_WINDOW,
-                        nullptr, nullptr, &startup, &started)) {
+    if (!CreateProcessW(program.c_str(), command_line.data(), nullptr, nullptr, output != nullptr,
+                        CREATE_NO_WINDOW | creation_flags, nullptr, nullptr, &startup, &started)) {
         throw_last_error("CreateProcessW");
     }
-    const UniqueHandle process(started.hProcess);
-    const UniqueHandle thread(started.hThread);
+    return {UniqueHandle(started.hProcess), UniqueHandle(started.hThread)};
+}
 
+DWORD run_process(const std::wstring& program, const std::wstring& arguments, const CapturedOutput* output,
+                  DWORD timeout_ms)
+{
+    const UniqueHandle process = start_process(program, arguments, output).process;
     if (WaitForSingleObject(process.get(), timeout_ms) != WAIT_OBJECT_0) {
         TerminateProcess(process.get(), 1);
         WaitForSingleObject(process.get(), INFINITE);

@@ -39,11 +39,24 @@ private:
 // back unchanged.
 std::wstring quote_argument(const std::wstring& argument);
 
-// Runs `program` with the command line `"program" arguments` (just the quoted
-// program when `arguments` is empty) and returns its full 32-bit exit status.
-// A non-null `output` receives the child's standard output and standard
-// error; otherwise the child inherits this process's. A child still running
-// after `timeout_ms` is terminated and reported as an error.
+// Throws std::runtime_error naming `what` and the thread's last error.
+[[noreturn]] void throw_last_error(const char* what);
+
+struct StartedProcess {
+    UniqueHandle process;
+    UniqueHandle thread;
+};
+
+// Starts `program` with the command line `"program" arguments` (just the
+// quoted program when `arguments` is empty), without a window and with
+// `creation_flags` besides. A non-null `output` receives the child's standard
+// output and standard error; otherwise the child inherits this process's.
+StartedProcess start_process(const std::wstring& program, const std::wstring& arguments, const CapturedOutput* output,
+                             DWORD creation_flags = 0);
+
+// Runs `program` as start_process does and returns its full 32-bit exit
+// status. A child still running after `timeout_ms` is terminated and reported
+// as an error.
 DWORD run_process(const std::wstring& program, const std::wstring& arguments, const CapturedOutput* output = nullptr,
                   DWORD timeout_ms = 60000);
 
