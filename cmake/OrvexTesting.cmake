@@ -1,16 +1,14 @@
-# Registers a GoogleTest program with ctest. Under Wine a program that dies of
-# a crash can still exit with 0, so there a run passes only when GoogleTest
-# printed its summary and no failure.
+# Registers a GoogleTest program with ctest. A run passes only when the
+# program exited with 0 and GoogleTest's summary shows tests that passed and
+# none that failed: under Wine a crashed program can still exit with 0, and a
+# program can pass while running no test at all.
 function(orvex_add_gtest target)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "WORKING_DIRECTORY" "")
+  set(command /bin/sh "${PROJECT_SOURCE_DIR}/cmake/gtest-verdict.sh" ${CMAKE_CROSSCOMPILING_EMULATOR}
+      $<TARGET_FILE:${target}>)
   if(ARG_WORKING_DIRECTORY)
-    add_test(NAME ${target} COMMAND ${target} WORKING_DIRECTORY ${ARG_WORKING_DIRECTORY})
+    add_test(NAME ${target} COMMAND ${command} WORKING_DIRECTORY ${ARG_WORKING_DIRECTORY})
   else()
-    add_test(NAME ${target} COMMAND ${target})
-  endif()
-  if(CMAKE_CROSSCOMPILING_EMULATOR)
-    set_tests_properties(${target} PROPERTIES
-      PASS_REGULAR_EXPRESSION "\\[  PASSED  \\] [0-9]+ tests?\\."
-      FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\]")
+    add_test(NAME ${target} COMMAND ${command})
   endif()
 endfunction()
