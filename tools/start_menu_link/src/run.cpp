@@ -22,7 +22,13 @@ int run(int argc, char* argv[])
     if (FAILED(CoInitialize(nullptr))) {
         return -1;
     }
+    // Created outside the handler, and only once COM is usable.
     static clp::Options options;
+    return run_with_options(options, argc, argv);
+}
+
+int run_with_options(clp::Options& options, int argc, char* argv[])
+{
     try {
         clp::parse(options, argc, argv);
         if (!clp::has(options, "shrt") || !clp::has(options, "exe") || !clp::has(options, "aumid")) {

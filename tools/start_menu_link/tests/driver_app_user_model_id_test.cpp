@@ -11,25 +11,44 @@
 
 #include "com_apartment.h"
 #include "known_folder_path.h"
+#include "orvex/utils/commandline_parser/options.h"
 #include "recording_shell_link.h"
 #include "run.h"
 
 namespace sml = orvex::tools::start_menu_link;
 namespace td = sml::test_doubles;
+namespace clp = orvex::utils::commandline_parser;
 
 namespace {
 
-// run() keeps one option table for the process, so every run here gives the same names.
-int run_with(const std::string& shortcut_name)
+using Arguments = std::vector<std::string>;
+
+Arguments stamped_run(const std::string& shortcut_name)
 {
-    std::vector<std::string> arguments = {"start_menu_link.exe", "--shrt=" + shortcut_name, R"(--exe=C:\Apps\tool.exe)",
-                                          "--args=/open  *.txt", "/aumid=Orvex.Tools.Stamped"};
+    return {"start_menu_link.exe", "--shrt=" + shortcut_name, R"(--exe=C:\Apps\tool.exe)", "--args=/open  *.txt",
+            "/aumid=Orvex.Tools.Stamped"};
+}
+
+std::vector<char*> argv_of(Arguments& arguments)
+{
     std::vector<char*> argv;
     for (std::string& argument : arguments) {
         argv.push_back(argument.data());
     }
     argv.push_back(nullptr);
-    return sml::run(static_cast<int>(arguments.size()), argv.data());
+    return argv;
+}
+
+// The process's own table: only one test may run this way.
+int run_in_process(Arguments arguments)
+{
+    return sml::run(static_cast<int>(arguments.size()), argv_of(arguments).data());
+}
+
+int run_with_fresh_table(Arguments arguments)
+{
+    clp::Options options;
+    return sml::run_with_options(options, static_cast<int>(arguments.size()), argv_of(arguments).data());
 }
 
 TEST(DriverWithRecordingShellLink, StampsTheAppUserModelIdAndTakesSuccessCodesAsSuccess)
@@ -43,7 +62,7 @@ TEST(DriverWithRecordingShellLink, StampsTheAppUserModelIdAndTakesSuccessCodesAs
     const td::ShellLinkClassRegistration registration(factory);
     ASSERT_HRESULT_SUCCEEDED(registration.result());
 
-    EXPECT_EQ(run_with(R"(Tools\Stamped)"), 0);
+    EXPECT_EQ(run_in_process(stamped_run(R"(Tools\Stamped)")), 0);
 
     const std::wstring folder = sml::known_folder_path(FOLDERID_CommonPrograms, KF_FLAG_DEFAULT);
     ASSERT_FALSE(folder.empty());
@@ -68,10 +87,28 @@ TEST(DriverWithRecordingShellLink, EndsWithMinusOneWhenTheSaveFails)
         const td::ShellLinkClassRegistration registration(factory);
         ASSERT_HRESULT_SUCCEEDED(registration.result());
 
-        EXPECT_EQ(run_with("Unsaved"), -1) << std::hex << failure;
+        EXPECT_EQ(run_with_fresh_table(stamped_run("Unsaved")), -1) << std::hex << failure;
         EXPECT_NE(std::find(record.calls.begin(), record.calls.end(), "Save"), record.calls.end());
         EXPECT_EQ(record.live_objects, 0);
     }
+}
+
+TEST(DriverWithRecordingShellLink, TakesNoOptionFromAnEarlierRun)
+{
+    const td::ComApartment apartment;
+    ASSERT_HRESULT_SUCCEEDED(apartment.result());
+    td::ShellLinkRecord record;
+    td::RecordingShellLinkFactory factory(record);
+    const td::ShellLinkClassRegistration registration(factory);
+    ASSERT_HRESULT_SUCCEEDED(registration.result());
+
+    ASSERT_EQ(run_with_fresh_table(stamped_run("First")), 0);
+    ASSERT_NE(std::find(record.calls.begin(), record.calls.end(), "Save"), record.calls.end());
+    record.calls.clear();
+
+    EXPECT_EQ(run_with_fresh_table({"start_menu_link.exe", "--shrt=Second", R"(--exe=C:\Apps\tool.exe)"}), 0);
+    EXPECT_EQ(record.calls, std::vector<std::string>{});
+    EXPECT_EQ(record.live_objects, 0);
 }
 
 }  // namespace

@@ -129,6 +129,14 @@ DWORD run_tool(const std::wstring& arguments)
     return exit_status;
 }
 
+// C:\Program Files\Orvex\<one long folder>\tool.exe, `length` characters in all.
+std::wstring exe_path_of_length(std::size_t length)
+{
+    const std::wstring head = LR"(C:\Program Files\Orvex\)";
+    const std::wstring tail = LR"(\tool.exe)";
+    return head + std::wstring(length - head.size() - tail.size(), L'd') + tail;
+}
+
 struct LinkCase {
     const char* label;
     std::wstring arguments;
@@ -151,23 +159,30 @@ protected:
         const std::wstring& link = GetParam().link;
         const auto separator = link.find_last_of(L"\\/");
         if (separator != std::wstring::npos) {
-            sub_folder_ = workplace->orvex + L"\\" + link.substr(0, separator);
-            ASSERT_TRUE(CreateDirectoryW(sub_folder_.c_str(), nullptr));
+            const std::wstring sub_folder = workplace->orvex + L"\\" + link.substr(0, separator);
+            if (CreateDirectoryW(sub_folder.c_str(), nullptr)) {
+                sub_folder_made_here_ = sub_folder;
+            } else {
+                ASSERT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));
+            }
         }
+        // A link that an earlier, interrupted run left must not pass for this run's.
+        DeleteFileW(link_path().c_str());
+        ASSERT_FALSE(exists(link_path())) << "could not remove " << testing::PrintToString(link_path());
     }
 
     void TearDown() override
     {
         DeleteFileW(link_path().c_str());
-        if (!sub_folder_.empty()) {
-            RemoveDirectoryW(sub_folder_.c_str());
+        if (!sub_folder_made_here_.empty()) {
+            RemoveDirectoryW(sub_folder_made_here_.c_str());
         }
     }
 
     std::wstring link_path() const { return workplace->orvex + L"\\" + GetParam().link; }
 
 private:
-    std::wstring sub_folder_;
+    std::wstring sub_folder_made_here_;
 };
 
 TEST_P(WritesLink, WithTargetAndArgumentsAsGiven)
@@ -204,6 +219,9 @@ INSTANTIATE_TEST_SUITE_P(
                  LR"(driver_sub\nested.lnk)", notepad, L""},
         LinkCase{"name_in_sub_folder_by_slash", LR"(--shrt=driver_sub/nested --exe=C:\windows\notepad.exe --aumid=Orvex.Driver)",
                  LR"(driver_sub/nested.lnk)", notepad, L""},
+        // MAX_PATH less its null: the longest path that Windows programs commonly take.
+        LinkCase{"exe_path_of_259_characters", L"--shrt=driver_long_exe \"--exe=" + exe_path_of_length(259) + L"\" --aumid=Orvex.Driver",
+                 L"driver_long_exe.lnk", exe_path_of_length(259), L""},
         // Only a letter before a colon makes a drive: this name stays in the folder, cut at the colon.
         LinkCase{"digit_before_colon", LR"(--shrt=1:driver --exe=C:\windows\notepad.exe --aumid=Orvex.Driver)",
                  L"1.lnk", notepad, L""}),

@@ -59,6 +59,17 @@ INSTANTIATE_TEST_SUITE_P(
         LinkPathCase{folder, "::x", folder + LR"(\Orvex\.lnk)"},
         LinkPathCase{folder, R"(1:\App)", folder + LR"(\Orvex\1:\App.lnk)"},
         LinkPathCase{folder, "e:App", L"e:App.lnk"},
+        // Both ends of both letter ranges, each beside the character just outside it.
+        LinkPathCase{folder, "a:x", L"a:x.lnk"},
+        LinkPathCase{folder, "`:x", folder + LR"(\Orvex\`.lnk)"},
+        LinkPathCase{folder, "z:x", L"z:x.lnk"},
+        LinkPathCase{folder, "{:x", folder + LR"(\Orvex\{.lnk)"},
+        LinkPathCase{folder, "A:x", L"A:x.lnk"},
+        LinkPathCase{folder, "@:x", folder + LR"(\Orvex\@.lnk)"},
+        LinkPathCase{folder, "[:x", folder + LR"(\Orvex\[.lnk)"},
+        // A separator before the colon is no drive but a start from the folder's root.
+        LinkPathCase{folder, R"(\:x)", LR"(E:\.lnk)"},
+        LinkPathCase{folder, "/:x", L"E:/.lnk"},
         LinkPathCase{L"", "1:x", LR"(Orvex\1.lnk)"},
         LinkPathCase{L"", "My App", LR"(Orvex\My App.lnk)"},
         // Server and device prefixes are root names too.
@@ -66,6 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
         LinkPathCase{folder, "//srv/share/App", L"//srv/share/App.lnk"},
         LinkPathCase{folder, R"(\\.\dev\App)", LR"(\\.\dev\App.lnk)"},
         LinkPathCase{folder, R"(\\my.srv)", LR"(\\my.srv.lnk)"},
+        // Three leading separators make no server prefix, only a start from the folder's root.
+        LinkPathCase{folder, R"(\\\x)", LR"(E:\\\x.lnk)"},
+        LinkPathCase{folder, "///srv/App", L"E:///srv/App.lnk"},
         LinkPathCase{LR"(\\srv\share\Programs)", "My App", LR"(\\srv\share\Programs\Orvex\My App.lnk)"},
         LinkPathCase{LR"(\\srv\share\Programs)", R"(\App)", LR"(\\srv\App.lnk)"}));
 

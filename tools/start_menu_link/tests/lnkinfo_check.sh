@@ -4,6 +4,7 @@
 # Usage: lnkinfo_check.sh WINE_RUN LNKINFO LINK_LOCATION_EXE RUN_WITH_EXIT_STATUS_EXE TOOL_EXE
 set -euo pipefail
 wine_run=$1 lnkinfo=$2 link_location_exe=$3 runner_exe=$4 tool_exe=$5
+fail() { echo "lnkinfo_check: $*" >&2; exit 1; }
 
 unix_path() { "$wine_run" winepath -u "$1" | tr -d '\r'; }
 { read -r windows_orvex; read -r windows_link; } < <("$wine_run" "$link_location_exe" driver_lnkinfo | tr -d '\r')
@@ -20,12 +21,14 @@ cleanup() {
   if $made_orvex; then rmdir "$orvex"; fi
 }
 trap cleanup EXIT
+# A link that an earlier, interrupted run left must not pass for this run's.
+rm -f "$link"
+[ ! -e "$link" ] || fail "could not remove the old link at $link"
 
 tool=$("$wine_run" winepath -w "$tool_exe" | tr -d '\r')
 status=$("$wine_run" "$runner_exe" "$tool" --shrt=driver_lnkinfo '--exe=C:\windows\notepad.exe' \
          '--args=/A readme.txt' --aumid=Orvex.Driver | tr -d '\r')
 
-fail() { echo "lnkinfo_check: $*" >&2; exit 1; }
 [ "$status" = 0x00000000 ] || fail "exit status $status"
 [ -f "$link" ] || fail "no link at $link"
 

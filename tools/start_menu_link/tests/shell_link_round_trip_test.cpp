@@ -51,6 +51,9 @@ protected:
 TEST_F(ShellLinkRoundTrip, WritesALinkThePlatformReadsBack)
 {
     const fs::path link = scratch_ / "Tool.lnk";
+    // A link that an earlier, interrupted run left must not pass for this run's.
+    fs::remove(link);
+    ASSERT_FALSE(fs::exists(link));
     ASSERT_HRESULT_SUCCEEDED(sml::create_link(link.wstring(), target, arguments, L"Orvex.RoundTrip"));
     ASSERT_TRUE(fs::is_regular_file(link));
 

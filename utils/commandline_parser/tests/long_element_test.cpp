@@ -10,7 +10,6 @@
 #include "orvex/utils/commandline_parser/parse_error.h"
 
 namespace clp = orvex::utils::commandline_parser;
-using clp::max_element_length;
 
 namespace {
 
@@ -31,9 +30,11 @@ void expect_stack_error(const char* const argv[], int argc)
     }
 }
 
+// The bounds are written out, as README documents them, so that a change of
+// the parser's constant shows here.
 TEST(LongElement, LongestAdmittedElementsAreMatchedNormally)
 {
-    const std::size_t n = max_element_length;
+    const std::size_t n = 768;
     const std::string value = with_value_of_length(n);
     const std::string name = "--" + std::string(n - 2, 'n');
     const std::string spaced = std::string(n - 12, ' ') + "--name=  v  ";
@@ -55,7 +56,7 @@ TEST(LongElement, LongestAdmittedElementsAreMatchedNormally)
 
 TEST(LongElement, LongerElementsRaiseTheEnginesStackError)
 {
-    for (const std::size_t length : {max_element_length + 1, std::size_t{32767}, std::size_t{1000000}}) {
+    for (const std::size_t length : {std::size_t{769}, std::size_t{32767}, std::size_t{1000000}}) {
         SCOPED_TRACE(length);
         const std::string element = with_value_of_length(length);
         const char* const after_program_name[] = {"app.exe", element.c_str()};
