@@ -1,17 +1,14 @@
 # Image settings and resources of start_menu_link.exe.
 
-enable_language(C)
-enable_language(RC)
-
 # Debian's python3: the build scripts need only its standard library, the
 # image check also its pefile.
 find_program(START_MENU_LINK_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 
 # --- Stack-buffer checks ------------------------------------------------------
-# The tool's code lives mostly in its libraries, so they are checked too. The
-# cookie, its seeding and the failure routine that checked code needs form a
-# library of their own, so that every program linking the checked code (tests
-# too) gets them, while the load configuration stays in the tool alone.
+# The cookie, its seeding and the failure routine that checked code needs form
+# a library of their own, which orvex_stack_protection brings to every program
+# linking checked code (tests too), while the load configuration stays in the
+# tool alone.
 add_library(start_menu_link_stack_cookie STATIC
   image/stack_cookie.c
   image/stack_check_failure.c
@@ -20,12 +17,6 @@ add_library(start_menu_link_stack_cookie STATIC
 )
 target_include_directories(start_menu_link_stack_cookie PUBLIC image)
 target_link_libraries(start_menu_link_stack_cookie PRIVATE orvex_warnings)
-
-foreach(checked_target IN ITEMS start_menu_link start_menu_link_core commandline_parser)
-  target_compile_options(${checked_target} PRIVATE -fstack-protector-strong)
-endforeach()
-target_link_libraries(start_menu_link_core INTERFACE start_menu_link_stack_cookie)
-target_link_libraries(commandline_parser INTERFACE start_menu_link_stack_cookie)
 
 # --- Image settings -------------------------------------------------------------
 set(START_MENU_LINK_MAP ${CMAKE_CURRENT_BINARY_DIR}/start_menu_link.map)

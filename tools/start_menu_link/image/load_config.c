@@ -34,6 +34,14 @@ struct load_configuration {
     DWORD guard_flags;
 };
 
+// The image check reads the 64-bit layout: the header's part ends where the
+// guard fields begin, and the whole ends with the guard flags. A header that
+// already holds the guard fields fails here rather than in the image.
+_Static_assert(sizeof(IMAGE_LOAD_CONFIG_DIRECTORY64) == 0x70,
+               "IMAGE_LOAD_CONFIG_DIRECTORY64 no longer ends before the guard fields");
+_Static_assert(offsetof(struct load_configuration, guard_flags) + sizeof(DWORD) == 0x94,
+               "the load configuration does not end with the guard flags at 0x94");
+
 #define IMAGE_GUARD_CF_INSTRUMENTED 0x00000100
 
 __attribute__((section(".loadcfg"))) const struct load_configuration _load_config_used = {

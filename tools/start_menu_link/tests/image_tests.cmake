@@ -16,20 +16,18 @@ set_tests_properties(image_silent_start PROPERTIES FAIL_REGULAR_EXPRESSION ".")
 # stand-ins linked into some of them take the place of the platform's answers.
 function(add_stack_check_child name)
   add_executable(${name} ${ARGN})
-  target_compile_options(${name} PRIVATE -fstack-protector-strong)
-  target_link_libraries(${name} PRIVATE start_menu_link_stack_cookie orvex_warnings)
+  target_link_libraries(${name} PRIVATE orvex_stack_protection start_menu_link_stack_cookie orvex_warnings)
 endfunction()
 add_stack_check_child(stack_overrun stack_overrun.cpp)
 add_stack_check_child(stack_overrun_without_fast_fail stack_overrun.cpp no_fast_fail.c)
 add_stack_check_child(stack_cookie_without_random print_stack_cookie.cpp no_random_stack_cookie.c)
 
 add_executable(stack_check_tests stack_cookie_test.cpp stack_check_failure_test.cpp)
-target_compile_options(stack_check_tests PRIVATE -fstack-protector-strong)
 target_compile_definitions(stack_check_tests PRIVATE
   STACK_OVERRUN_EXE="$<TARGET_FILE_NAME:stack_overrun>"
   STACK_OVERRUN_WITHOUT_FAST_FAIL_EXE="$<TARGET_FILE_NAME:stack_overrun_without_fast_fail>"
   STACK_COOKIE_WITHOUT_RANDOM_EXE="$<TARGET_FILE_NAME:stack_cookie_without_random>")
 target_link_libraries(stack_check_tests PRIVATE
-  start_menu_link_stack_cookie start_menu_link_test_support orvex_warnings GTest::gtest_main)
+  orvex_stack_protection start_menu_link_stack_cookie start_menu_link_test_support orvex_warnings GTest::gtest_main)
 add_dependencies(stack_check_tests stack_overrun stack_overrun_without_fast_fail stack_cookie_without_random)
 orvex_add_gtest(stack_check_tests WORKING_DIRECTORY $<TARGET_FILE_DIR:stack_overrun>)
