@@ -1,12 +1,6 @@
 # The driver, end to end: the real start_menu_link.exe run as a child process
 # under Wine, and run() itself on a thread where COM cannot be initialised.
 
-# Small programs for scripts/run.sh and the lnkinfo check.
-add_executable(run_with_exit_status run_with_exit_status.cpp)
-target_link_libraries(run_with_exit_status PRIVATE start_menu_link_test_support shell32 orvex_warnings)
-add_executable(link_location link_location.cpp)
-target_link_libraries(link_location PRIVATE start_menu_link_core orvex_warnings)
-
 # Every test that writes into the prefix's all-users Orvex folder holds this lock.
 set(ORVEX_START_MENU_FOLDER_LOCK orvex_start_menu_folder)
 
