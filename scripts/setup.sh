@@ -28,9 +28,9 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
+# Only the installing needs root: the build tree stays the user's.
 if [ "$(id -u)" -ne 0 ]; then
-  echo "setup: these Debian packages are missing: ${missing[*]}" >&2
-  echo "setup: run this script as root (or: sudo apt-get install ${missing[*]})" >&2
+  echo "setup: the Debian packages ${missing[*]} are missing: install them with 'sudo bash scripts/setup.sh', then run your command again without sudo" >&2
   exit 1
 fi
 
