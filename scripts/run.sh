@@ -10,6 +10,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# The build tree and the tool's prefix are one run's at a time: a second
+# run.sh or test.sh waits.
+if [ "${ORVEX_HELD_BUILD_TREE:-}" != windows ]; then
+  exec bash scripts/hold_build_tree.sh windows bash scripts/run.sh "$@"
+fi
+
 bash scripts/setup.sh
 
 build=build/windows
@@ -77,3 +83,4 @@ else
   echo "                (no link there)"
 fi
 echo "Exit code:      $status ($((status > 0x7FFFFFFF ? status - 0x100000000 : status)))"
+
