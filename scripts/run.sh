@@ -6,7 +6,8 @@
 #
 # The tool's own options given here (--shrt, --exe, --args, --aumid in any of
 # their spellings) take the place of the defaults of the same name; any others
-# are passed on as well.
+# are passed on as well. When the tool ends with -1, the script says what it
+# can see of the cause and exits with 1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -84,3 +85,14 @@ else
 fi
 echo "Exit code:      $status ($((status > 0x7FFFFFFF ? status - 0x100000000 : status)))"
 
+if [ "$status" = 0xFFFFFFFF ]; then
+  failure='the tool failed with -1: a malformed argument or one longer than 768 characters, COM could not be initialised, or the link could not be saved'
+  link_folder=$(dirname "$link")
+  windows_link_folder=${windows_link%[\\/]*}
+  if [ ! -d "$link_folder" ]; then
+    echo "run.sh: $failure; here the link's folder $windows_link_folder does not exist, and the tool creates none: make it or give a name in an existing folder" >&2
+  else
+    echo "run.sh: $failure; the link's folder exists, so run.sh sees none of these itself: check the arguments against README" >&2
+  fi
+  exit 1
+fi
